@@ -3,14 +3,16 @@
 #include "eval/min_distance.h"
 #include "eval/mobility.h"
 #include "eval/square_ownership.h"
+#include "eval/territory_mobility.h"
 
 namespace taravin {
 
 namespace {
 
 constexpr std::array<EvaluationFunction, kEvaluationCount> kFunctions{
-    evaluateSquareOwnership, evaluateMinDistanceArrays, evaluateMinDistanceSeparate,
-    evaluateMinDistanceBase, evaluateMinDistanceSteps,  evaluateMobility,
+    evaluateSquareOwnership,   evaluateMinDistanceArrays, evaluateMinDistanceSeparate,
+    evaluateMinDistanceBase,   evaluateMinDistanceSteps,  evaluateMobility,
+    evaluateTerritoryMobility,
 };
 
 bool isEvaluationCode(int32_t code) {

@@ -14,11 +14,11 @@ using EvaluationFunction = int32_t (*)(Board&, Side, int32_t);
 constexpr int32_t kEvaluationCount = static_cast<int32_t>(kEvaluationFunctionNames.size());
 constexpr int32_t kDefaultEvaluationCode = 1;
 
-// The search's function for an evaluation code; a code outside 0..5 gets Minimum Distance
+// The search's function for an evaluation code; a code outside 0..6 gets Minimum Distance
 // (with arrays).
 EvaluationFunction selectEvaluation(int32_t code);
 
-// The function behind the board view's status text; unlike the search, a code outside 0..5
+// The function behind the board view's status text; unlike the search, a code outside 0..6
 // gets Square Ownership there.
 EvaluationFunction selectStatusEvaluation(int32_t code);
 

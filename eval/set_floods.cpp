@@ -83,9 +83,4 @@ SquareSet QueenReach::from(SquareSet origins) const {
     }
 }
 
-SquareSet kingReach(SquareSet origins, SquareSet empty) {
-    const SquareSet row = origins | origins << 1 | origins >> 1;
-    return (row | row << kSetWidth | row >> kSetWidth) & empty;
-}
-
 }  // namespace taravin

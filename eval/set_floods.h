@@ -33,8 +33,16 @@ class QueenReach {
     alignas(64) SquareSet runs_[kRunTableSize];
 };
 
+// The squares one king step away from a set of squares, and the origins themselves.
+inline SquareSet kingNeighbourhood(SquareSet origins) {
+    const SquareSet row = origins | origins << 1 | origins >> 1;
+    return row | row << kSetWidth | row >> kSetWidth;
+}
+
 // The empty squares one king step away from a set of squares.
-SquareSet kingReach(SquareSet origins, SquareSet empty);
+inline SquareSet kingReach(SquareSet origins, SquareSet empty) {
+    return kingNeighbourhood(origins) & empty;
+}
 
 // The last distance that has a layer of its own; farther squares share the next one, as the
 // score tables look them up.
@@ -64,6 +72,34 @@ DistanceLayers distanceLayers(SquareSet seeds, SquareSet empty, Reach reach) {
         layers.reached |= frontier;
     }
     layers.at[0] = empty & ~layers.reached;
+    return layers;
+}
+
+// The layers of two sets of seeds at once, the same as two calls of distanceLayers: the two
+// chains of reach steps are independent, so the processor can overlap them. Here `reach` may
+// return occupied squares too; only empty ones are kept.
+template <class Reach>
+std::array<DistanceLayers, 2> distanceLayerPair(SquareSet firstSeeds, SquareSet secondSeeds,
+                                                SquareSet empty, Reach reach) {
+    std::array<DistanceLayers, 2> layers;
+    SquareSet first = firstSeeds;
+    SquareSet second = secondSeeds;
+    SquareSet firstUnreached = empty;
+    SquareSet secondUnreached = empty;
+    // A side that has reached every square it can finds an empty frontier next.
+    for (int32_t distance = 1; (first | second) != 0; ++distance) {
+        first = reach(first) & firstUnreached;
+        second = reach(second) & secondUnreached;
+        firstUnreached &= ~first;
+        secondUnreached &= ~second;
+        const auto layer = static_cast<std::size_t>(std::min(distance, kLastSeparateLayer + 1));
+        layers[0].at[layer] |= first;
+        layers[1].at[layer] |= second;
+    }
+    layers[0].at[0] = firstUnreached;
+    layers[0].reached = empty & ~firstUnreached;
+    layers[1].at[0] = secondUnreached;
+    layers[1].reached = empty & ~secondUnreached;
     return layers;
 }
 

@@ -26,6 +26,7 @@ enum EvaluationCode : int32_t {
     kEvaluationMinimumDistanceOlympiadBase = 3,
     kEvaluationMinimumDistanceSteps = 4,
     kEvaluationMobility = 5,
+    kEvaluationTerritoryMobility = 6,
 };
 
 inline constexpr std::array<const char*, 2> kPlayerTypeNames{"Human", "Computer"};
@@ -34,13 +35,14 @@ inline constexpr std::array<const char*, 6> kSearchAlgorithmNames{
     "MiniMax", "Alpha-Beta Pruning", "QScout", "MTD", "QScout - Olympiad Base", "Monte Carlo",
 };
 
-inline constexpr std::array<const char*, 6> kEvaluationFunctionNames{
+inline constexpr std::array<const char*, 7> kEvaluationFunctionNames{
     "Square Ownership",
     "Minimum Distance (with arrays)",
     "Minimum Distance (separate amazons)",
     "Minimum Distance (olympiad base)",
     "Minimum Distance (steps)",
     "Mobility",
+    "Territory and Mobility",
 };
 
 }  // namespace taravin

@@ -54,6 +54,8 @@ const char* evaluationPart(int32_t evaluation) {
             return "Min. Distance (steps))";
         case kEvaluationMobility:
             return "Mobility)";
+        case kEvaluationTerritoryMobility:
+            return "Territory and Mobility)";
         default:
             return "Min. Distance (array))";
     }

@@ -96,7 +96,7 @@ TEST(Uci, HandshakeNamesTheEngineAndItsOptions) {
     for (const char* expected :
          {"option name UCI_Variant type combo default amazons var amazons\n",
           "option name Algorithm type spin default 2 min 0 max 5\n",
-          "option name Evaluation type spin default 1 min 0 max 5\n", "option name Hash type spin",
+          "option name Evaluation type spin default 1 min 0 max 6\n", "option name Hash type spin",
           "option name DepthTopCount type spin default 35", "option name Depth2Count",
           "option name DepthDecreaseCount", "option name DepthMinCount",
           "option name Threads type spin"}) {
@@ -129,6 +129,7 @@ TEST(Uci, ScriptedSessionPlaysLegalMoves) {
     expectLegal(opening, best);
 
     EXPECT_TRUE(uci.answer("setoption name Algorithm value 2").empty());
+    EXPECT_TRUE(uci.answer("setoption name Evaluation value 6").empty());
     EXPECT_TRUE(uci.answer("position fen 6/6/Q4q/6 b - - 0 5").empty());
     std::string error;
     Played small = afterMoves(buildFenBoard(*parseFen("6/6/Q4q/6", error)), Side::kBlue, {});
@@ -173,7 +174,8 @@ TEST(Uci, BadInputGetsOneInfoStringAndKeepsTheLastLegalPosition) {
     for (const char* bad :
          {"position fen 3x6/10 w", "position fen 10/9 w", "position fen QQQQQ5", "position nowhere",
           "frobnicate", "setoption name Nope value 1", "setoption name Algorithm value 9",
-          "setoption name Hash value x", "setoption name UCI_Variant value chess"}) {
+          "setoption name Evaluation value 7", "setoption name Hash value x",
+          "setoption name UCI_Variant value chess"}) {
         const std::vector<std::string> lines = uci.answer(bad);
         ASSERT_EQ(lines.size(), 1u) << bad;
         EXPECT_TRUE(startsWith(lines.front(), "info string ")) << lines.front();

@@ -11,6 +11,7 @@
 #include "eval/quick_distance.h"
 #include "eval/square_ownership.h"
 #include "eval/square_set_layout.h"
+#include "eval/territory_mobility.h"
 #include "model/mt19937.h"
 
 namespace taravin {
@@ -116,6 +117,15 @@ void expectSameAsOnFields(Board& board, const std::vector<int32_t>& moveNumbers)
             const int32_t mobility = evaluateMobility(board, side, moveNumber);
             const int32_t distanceScore = minDistanceArraysOnFields(board, side, moveNumber);
             EXPECT_EQ(mobility, mobilityScore(board, side, moveNumber, distanceScore));
+            const int32_t territory = evaluateTerritoryMobility(board, side, moveNumber);
+            EXPECT_EQ(board.evaluationTotal, territory);
+            const TerritoryTerms onFields = territoryTermsOnFields(board, side);
+            EXPECT_EQ(territory, territoryMobilityScore(onFields));
+            if (fitsSquareSet(board)) {
+                const TerritoryTerms onSets = territoryTermsOnSets(board, side);
+                EXPECT_EQ(onSets.value, onFields.value);
+                EXPECT_EQ(onSets.phase, onFields.phase);
+            }
         }
     }
 }

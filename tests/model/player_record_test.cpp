@@ -53,7 +53,8 @@ TEST(PlayerRecord, ComputerDescriptionNamesAlgorithmAndEvaluation) {
         {3, 3, "Blue - Computer (MTD/Min. Distance (base)) (30s)"},
         {4, 4, "Blue - Computer (QScout (base)/Min. Distance (steps)) (30s)"},
         {2, 5, "Blue - Computer (QScout/Mobility) (30s)"},
-        {-1, 6, "Blue - Computer (QScout/Min. Distance (array)) (30s)"},
+        {5, 6, "Blue - Computer (Monte Carlo/Territory and Mobility) (30s)"},
+        {-1, 7, "Blue - Computer (QScout/Min. Distance (array)) (30s)"},
         {99, -7, "Blue - Computer (QScout/Min. Distance (array)) (30s)"},
     };
     for (const Row& row : rows) {

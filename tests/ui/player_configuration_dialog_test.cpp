@@ -83,7 +83,7 @@ class PlayerConfigurationDialogTest : public QObject {
                      QStringList({"Square Ownership", "Minimum Distance (with arrays)",
                                   "Minimum Distance (separate amazons)",
                                   "Minimum Distance (olympiad base)", "Minimum Distance (steps)",
-                                  "Mobility"}));
+                                  "Mobility", "Territory and Mobility"}));
             QCOMPARE(side.type->currentIndex(), int(kHumanPlayer));
             QCOMPARE(side.searchAlgorithm->currentIndex(), int(kAlgorithmQScout));
             QCOMPARE(side.evaluationFunction->currentIndex(),
@@ -108,7 +108,7 @@ class PlayerConfigurationDialogTest : public QObject {
         profile.writeString("Settings", "RedName", "Ann");
         profile.writeInt("Settings", "BlueType", 7);
         profile.writeInt("Settings", "BlueSearchAlgorithm", -1);
-        profile.writeInt("Settings", "BlueEvaluationFunction", 6);
+        profile.writeInt("Settings", "BlueEvaluationFunction", 7);
         profile.writeInt("Settings", "BlueMoveTimeout", 2);
         PlayerConfigurationDialog dialog(Form::kFull, profile);
         const SideControls red(dialog, true);
@@ -189,7 +189,7 @@ class PlayerConfigurationDialogTest : public QObject {
         const SideControls blue(dialog, false);
         red.type->setCurrentIndex(kComputerPlayer);
         red.searchAlgorithm->setCurrentIndex(kAlgorithmMiniMax);
-        red.evaluationFunction->setCurrentIndex(kEvaluationMobility);
+        red.evaluationFunction->setCurrentIndex(kEvaluationTerritoryMobility);
         red.moveTimeout->setText("3");
         blue.name->setText("Bea");
         blue.type->setCurrentIndex(kComputerPlayer);
@@ -200,7 +200,7 @@ class PlayerConfigurationDialogTest : public QObject {
         click(dialog, "OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(writtenKeys(profile), kWrittenKeys);
-        const std::vector<std::string> expected{"0",    "1", "5", "4",   "3",
+        const std::vector<std::string> expected{"0",    "1", "6", "4",   "3",
                                                 "3600", "1", "0", "Bea", "Human Player"};
         QCOMPARE(writtenValues(profile), expected);
     }
