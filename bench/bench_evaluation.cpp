@@ -7,6 +7,7 @@
 #include "eval/mobility.h"
 #include "eval/quick_distance.h"
 #include "eval/square_ownership.h"
+#include "eval/territory_mobility.h"
 #include "model/board_setup.h"
 #include "model/random_playout.h"
 
@@ -40,6 +41,8 @@ BENCHMARK_CAPTURE(BM_Evaluate, StepsStart, evaluateMinDistanceSteps, Stage::kSta
 BENCHMARK_CAPTURE(BM_Evaluate, StepsMiddle, evaluateMinDistanceSteps, Stage::kMiddleGame);
 BENCHMARK_CAPTURE(BM_Evaluate, MobilityStart, evaluateMobility, Stage::kStart);
 BENCHMARK_CAPTURE(BM_Evaluate, MobilityMiddle, evaluateMobility, Stage::kMiddleGame);
+BENCHMARK_CAPTURE(BM_Evaluate, TerritoryStart, evaluateTerritoryMobility, Stage::kStart);
+BENCHMARK_CAPTURE(BM_Evaluate, TerritoryMiddle, evaluateTerritoryMobility, Stage::kMiddleGame);
 BENCHMARK_CAPTURE(BM_Evaluate, QuickStart, evaluateQuickDistance, Stage::kStart);
 BENCHMARK_CAPTURE(BM_Evaluate, QuickMiddle, evaluateQuickDistance, Stage::kMiddleGame);
 

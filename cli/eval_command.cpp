@@ -10,7 +10,7 @@ namespace taravin::cli {
 
 namespace {
 
-// "--function 0..5" picks an evaluation code, "--function quick" the move-ordering evaluation.
+// "--function 0..6" picks an evaluation code, "--function quick" the move-ordering evaluation.
 EvaluationFunction functionFromText(const std::string& text) {
     if (text == "quick") {
         return evaluateQuickDistance;
@@ -31,7 +31,7 @@ int runEval(const std::vector<std::string>& words) {
     const auto functionText = arguments.value("function");
     const EvaluationFunction evaluate = functionText ? functionFromText(*functionText) : nullptr;
     if (!evaluate) {
-        return usageError("eval", "--function must be 0..5 or quick");
+        return usageError("eval", "--function must be 0..6 or quick");
     }
     std::string error;
     auto position = positionFromArguments(arguments, error);

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include "cli/game_files.h"
 #include "cli/match_players.h"
 #include "cli/position_argument.h"
+#include "cli/term_rows.h"
 #include "formats/sgf_writer.h"
 #include "formats/text_file.h"
 #include "match/match_game.h"
@@ -61,6 +63,8 @@ struct MatchSettings {
     BoardSetup start;
     int32_t openingPlies = 0;
     std::string outFolder;
+    // Where the games' positions go as term rows, when asked for.
+    std::FILE* positions = nullptr;
     uint64_t tableBytes = 0;
     int64_t concurrency = 1;
 };
@@ -129,6 +133,11 @@ class MatchRunner {
         if (!settings_.outFolder.empty()) {
             save(index, result);
         }
+        if (settings_.positions) {
+            const std::string rows = termRows(static_cast<int64_t>(index + 1), settings_.start,
+                                              result.record, result.winner);
+            std::fputs(rows.c_str(), settings_.positions);
+        }
     }
 
     void save(std::size_t index, const MatchGameResult& result) const {
@@ -174,7 +183,7 @@ int runMatch(const std::vector<std::string>& words) {
     const Arguments arguments(words, {});
     std::vector<std::string> known = positionOptionNames();
     known.insert(known.end(), {"games", "depth", "movetime", "concurrency", "out", "limit", "hash",
-                               "opening-plies", "first-game"});
+                               "opening-plies", "first-game", "positions"});
     if (const auto unknown = arguments.unknownOptions(known); !unknown.empty()) {
         return usageError("match", "unknown option " + unknown.front());
     }
@@ -183,7 +192,7 @@ int runMatch(const std::vector<std::string>& words) {
         std::optional<PlayerChoice> player = parsePlayerChoice(text);
         if (!player) {
             return usageError("match",
-                              "a player is ALG:EVAL (0..5:0..5) or uci:COMMAND, not " + text);
+                              "a player is ALG:EVAL (0..5:0..6) or uci:COMMAND, not " + text);
         }
         const auto sameName = [&](const PlayerChoice& other) { return other.name == player->name; };
         if (const auto count =
@@ -235,6 +244,16 @@ int runMatch(const std::vector<std::string>& words) {
             return usageError("match", "cannot make the folder " + *folder);
         }
         settings.outFolder = *folder;
+    }
+
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> positions(nullptr, std::fclose);
+    if (const auto path = arguments.value("positions")) {
+        positions.reset(std::fopen(path->c_str(), "w"));
+        if (!positions) {
+            return usageError("match", "cannot write " + *path);
+        }
+        std::fputs(termRowsHeader().c_str(), positions.get());
+        settings.positions = positions.get();
     }
 
     MatchRunner runner(settings, schedule(settings.players.size(), firstGame, games));

@@ -21,7 +21,7 @@ struct PlayerChoice {
 };
 
 // Nothing when the text is neither form (or names an algorithm outside 0..5 or an evaluation
-// outside 0..5).
+// outside 0..6).
 std::optional<PlayerChoice> parsePlayerChoice(const std::string& text);
 
 // A new player for one game slot; built-in players size their table from `tableMemoryBytes`.

@@ -50,9 +50,9 @@ int runSearch(const std::vector<std::string>& words) {
         request.algorithm = static_cast<int32_t>(*value);
     }
     if (const auto text = arguments.value("evaluation")) {
-        const auto value = parseInteger(*text, 0, 5);
+        const auto value = parseInteger(*text, 0, kEvaluationFunctionNames.size() - 1);
         if (!value) {
-            return usageError("search", "--evaluation must be 0..5");
+            return usageError("search", "--evaluation must be 0..6");
         }
         request.evaluationCode = static_cast<int32_t>(*value);
     }

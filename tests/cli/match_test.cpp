@@ -152,11 +152,50 @@ TEST(CliMatch, RoundRobinAndBadCommands) {
     EXPECT_EQ(run.output.find("Elo difference of"), std::string::npos) << "a cross table only";
 
     for (const char* bad :
-         {"match 2:1", "match 2:1 9:9", "match 2:1 2:1 --depth 1 --movetime 5",
-          "match 2:1 uci: --depth 1", "match 2:1 1:1 --games 0", "match 2:1 1:1 --speed 3"}) {
+         {"match 2:1", "match 2:1 9:9", "match 2:1 2:7", "match 2:1 2:1 --depth 1 --movetime 5",
+          "match 2:1 uci: --depth 1", "match 2:1 1:1 --games 0", "match 2:1 1:1 --speed 3",
+          "match 2:1 2:6 --positions /nowhere/rows.csv"}) {
         const testing::CliRun refused = runCli(bad);
         EXPECT_EQ(refused.exitCode, 2) << bad;
         EXPECT_NE(refused.output.find("taravin-cli match: "), std::string::npos) << bad;
+    }
+}
+
+// Every position of every game, in order, its mover the winner or not: the movers alternate,
+// so does the result, and whoever is to move in a game's last position has lost.
+TEST(CliMatch, PositionsOfTheGamesAsTermRows) {
+    TemporaryFolder folder;
+    const std::string path = folder.path("rows.csv");
+    const testing::CliRun run = runCli(
+        "match 2:6 2:1 --games 2 --depth 1 --rows 5 --columns 5 "
+        "--red 'A1, E2' --blue 'E5, A4' --positions " +
+        quoted(path));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::istringstream rows(folder.read("rows.csv"));
+    std::string line;
+    std::getline(rows, line);
+    EXPECT_EQ(line.rfind("game,ply,phase,queen_territory,queen_ties,", 0), 0u) << line;
+    EXPECT_EQ(line.substr(line.size() - 10), ",tempo,won") << line;
+    std::vector<std::vector<int>> games(3);
+    while (std::getline(rows, line)) {
+        std::istringstream fields(line);
+        std::vector<int> values;
+        for (std::string field; std::getline(fields, field, ',');) {
+            values.push_back(std::stoi(field));
+        }
+        ASSERT_EQ(values.size(), 16u) << line;
+        ASSERT_TRUE(values[0] == 1 || values[0] == 2) << line;
+        std::vector<int>& game = games[static_cast<std::size_t>(values[0])];
+        EXPECT_EQ(values[1], static_cast<int>(game.size())) << line;
+        EXPECT_EQ(values[14], 1) << "judged for the side to move: " << line;
+        game.push_back(values[15]);
+    }
+    for (std::size_t g = 1; g <= 2; ++g) {
+        ASSERT_GT(games[g].size(), 2u);
+        EXPECT_EQ(games[g].back(), 0) << "game " << g;
+        for (std::size_t ply = 1; ply < games[g].size(); ++ply) {
+            EXPECT_NE(games[g][ply], games[g][ply - 1]) << "game " << g << ", ply " << ply;
+        }
     }
 }
 
