@@ -86,6 +86,9 @@ double winScaleOf(int32_t evaluationCode) {
             return 5.0;
         case kEvaluationMinimumDistanceSeparateAmazons:
             return 200.0;
+        case kEvaluationTerritoryMobility:
+            // Its weights are fitted to game results through this mapping at this scale.
+            return 100.0;
         default:
             return 100.0;
     }
