@@ -18,6 +18,7 @@
 #include "match/match_standings.h"
 #include "match/random_opening.h"
 #include "model/mt19937.h"
+#include "search/computer_player.h"
 
 namespace taravin::cli {
 
@@ -66,6 +67,7 @@ struct MatchSettings {
     // Where the games' positions go as term rows, when asked for.
     std::FILE* positions = nullptr;
     uint64_t tableBytes = 0;
+    int32_t threads = 1;
     int64_t concurrency = 1;
 };
 
@@ -102,7 +104,8 @@ class MatchRunner {
         const auto playerFor = [&](std::size_t index) -> MatchPlayer& {
             if (!players[index]) {
                 players[index] =
-                    makePlayer(settings_.players[index], settings_.thinking, settings_.tableBytes);
+                    makePlayer(settings_.players[index], settings_.thinking, settings_.tableBytes,
+                               settings_.threads);
             }
             return *players[index];
         };
@@ -183,7 +186,7 @@ int runMatch(const std::vector<std::string>& words) {
     const Arguments arguments(words, {});
     std::vector<std::string> known = positionOptionNames();
     known.insert(known.end(), {"games", "depth", "movetime", "concurrency", "out", "limit", "hash",
-                               "opening-plies", "first-game", "positions"});
+                               "opening-plies", "first-game", "positions", "threads"});
     if (const auto unknown = arguments.unknownOptions(known); !unknown.empty()) {
         return usageError("match", "unknown option " + unknown.front());
     }
@@ -214,6 +217,7 @@ int runMatch(const std::vector<std::string>& words) {
     int64_t tableMegabytes = kDefaultTableMegabytes;
     int64_t openingPlies = 0;
     int64_t firstGame = 1;
+    int64_t threads = 1;
     if (!integerOption(arguments, "games", 1, 100000, games) ||
         !integerOption(arguments, "depth", 1, kDeepestIteration, depth) ||
         !integerOption(arguments, "movetime", 1, 3600000, moveTime) ||
@@ -221,7 +225,8 @@ int runMatch(const std::vector<std::string>& words) {
         !integerOption(arguments, "limit", 1, 86400000, limit) ||
         !integerOption(arguments, "hash", 1, 1 << 20, tableMegabytes) ||
         !integerOption(arguments, "opening-plies", 0, kMaxOpeningPlies, openingPlies) ||
-        !integerOption(arguments, "first-game", 1, 100000, firstGame)) {
+        !integerOption(arguments, "first-game", 1, 100000, firstGame) ||
+        !integerOption(arguments, "threads", 1, kMaxSearchThreads, threads)) {
         return 2;
     }
     settings.thinking =
@@ -230,6 +235,7 @@ int runMatch(const std::vector<std::string>& words) {
                      : depth > 0 ? kDepthMoveLimit
                                  : std::chrono::milliseconds(2 * moveTime) + kMoveTimeMargin;
     settings.tableBytes = static_cast<uint64_t>(tableMegabytes) << 20;
+    settings.threads = static_cast<int32_t>(threads);
     std::string error;
     const std::optional<BoardSetup> start = setupFromArguments(arguments, error);
     if (!start) {

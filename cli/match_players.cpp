@@ -33,12 +33,12 @@ std::optional<PlayerChoice> parsePlayerChoice(const std::string& text) {
 }
 
 std::unique_ptr<MatchPlayer> makePlayer(const PlayerChoice& choice, ThinkingLimit limit,
-                                        uint64_t tableMemoryBytes) {
+                                        uint64_t tableMemoryBytes, int32_t threads) {
     if (choice.external()) {
         return std::make_unique<UciMatchPlayer>(choice.engineCommand, limit);
     }
     return std::make_unique<BuiltinMatchPlayer>(choice.algorithm, choice.evaluation, limit,
-                                                tableMemoryBytes);
+                                                tableMemoryBytes, threads);
 }
 
 }  // namespace taravin::cli

@@ -24,8 +24,9 @@ struct PlayerChoice {
 // outside 0..6).
 std::optional<PlayerChoice> parsePlayerChoice(const std::string& text);
 
-// A new player for one game slot; built-in players size their table from `tableMemoryBytes`.
+// A new player for one game slot; built-in players size their table from `tableMemoryBytes`
+// and search on `threads` threads.
 std::unique_ptr<MatchPlayer> makePlayer(const PlayerChoice& choice, ThinkingLimit limit,
-                                        uint64_t tableMemoryBytes);
+                                        uint64_t tableMemoryBytes, int32_t threads);
 
 }  // namespace taravin::cli

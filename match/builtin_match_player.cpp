@@ -7,11 +7,12 @@
 namespace taravin {
 
 BuiltinMatchPlayer::BuiltinMatchPlayer(int32_t algorithm, int32_t evaluation, ThinkingLimit limit,
-                                       uint64_t tableMemoryBytes)
+                                       uint64_t tableMemoryBytes, int32_t threads)
     : algorithm_(algorithm),
       evaluation_(evaluation),
       limit_(limit),
-      tableMemoryBytes_(tableMemoryBytes) {}
+      tableMemoryBytes_(tableMemoryBytes),
+      threads_(threads) {}
 
 MatchAnswer BuiltinMatchPlayer::chooseMove(const MatchTurn& turn) {
     if (!tables_ || tables_->hashKeys()->cellCount != turn.board.cellCount()) {
@@ -33,6 +34,7 @@ MatchAnswer BuiltinMatchPlayer::chooseMove(const MatchTurn& turn) {
     request.lastIteration = limit_.depth > 0 ? limit_.depth : kDeepestIteration;
     request.useTimeout = false;
     request.table = &tables_->table();
+    request.threads = threads_;
     const std::optional<SearchResult> result =
         searchToEnd(request, {}, std::chrono::milliseconds(limit_.moveMilliseconds));
     if (!result) {

@@ -16,12 +16,12 @@ struct ThinkingLimit {
 };
 
 // The program's own computer player in a match: one algorithm and evaluation, its searches
-// run on the computer player's worker with a transposition table of its own, sized from
-// `tableMemoryBytes` as if that much memory were available.
+// run on the computer player's worker and `threads` threads with a transposition table of its
+// own, sized from `tableMemoryBytes` as if that much memory were available.
 class BuiltinMatchPlayer final : public MatchPlayer {
   public:
     BuiltinMatchPlayer(int32_t algorithm, int32_t evaluation, ThinkingLimit limit,
-                       uint64_t tableMemoryBytes);
+                       uint64_t tableMemoryBytes, int32_t threads);
 
     bool startGame(std::string&) override { return true; }
     MatchAnswer chooseMove(const MatchTurn& turn) override;
@@ -33,6 +33,7 @@ class BuiltinMatchPlayer final : public MatchPlayer {
     int32_t evaluation_;
     ThinkingLimit limit_;
     uint64_t tableMemoryBytes_;
+    int32_t threads_;
     std::unique_ptr<SearchTables> tables_;
 };
 
