@@ -26,7 +26,7 @@ void printUsage() {
         "usage: taravin-cli <command> [options]\n"
         "  moves   [POSITION]          legal moves of the side to move, one a line\n"
         "  perft D [POSITION]          number of legal move sequences of D plies\n"
-        "  search  [POSITION] --algorithm 0..5 --evaluation 0..6 [--depth D] [--timeout S]\n"
+        "  search  [POSITION] --algorithm 0..6 --evaluation 0..6 [--depth D] [--timeout S]\n"
         "          [--counts TOP,SECOND,DECREASE,MIN] [--table-memory BYTES] [--threads N]\n"
         "          [--playouts N] [--log]\n"
         "                              the computer player's move; last line \"bestmove ...\"\n"

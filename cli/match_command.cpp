@@ -103,9 +103,8 @@ class MatchRunner {
         std::vector<std::unique_ptr<MatchPlayer>> players(settings_.players.size());
         const auto playerFor = [&](std::size_t index) -> MatchPlayer& {
             if (!players[index]) {
-                players[index] =
-                    makePlayer(settings_.players[index], settings_.thinking, settings_.tableBytes,
-                               settings_.threads);
+                players[index] = makePlayer(settings_.players[index], settings_.thinking,
+                                            settings_.tableBytes, settings_.threads);
             }
             return *players[index];
         };
@@ -195,7 +194,7 @@ int runMatch(const std::vector<std::string>& words) {
         std::optional<PlayerChoice> player = parsePlayerChoice(text);
         if (!player) {
             return usageError("match",
-                              "a player is ALG:EVAL (0..5:0..6) or uci:COMMAND, not " + text);
+                              "a player is ALG:EVAL (0..6:0..6) or uci:COMMAND, not " + text);
         }
         const auto sameName = [&](const PlayerChoice& other) { return other.name == player->name; };
         if (const auto count =

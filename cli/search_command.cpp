@@ -45,7 +45,7 @@ int runSearch(const std::vector<std::string>& words) {
     if (const auto text = arguments.value("algorithm")) {
         const auto value = parseInteger(*text, 0, kSearchAlgorithmNames.size() - 1);
         if (!value) {
-            return usageError("search", "--algorithm must be 0..5");
+            return usageError("search", "--algorithm must be 0..6");
         }
         request.algorithm = static_cast<int32_t>(*value);
     }

@@ -17,6 +17,8 @@ enum SearchAlgorithmCode : int32_t {
     kAlgorithmMtd = 3,
     kAlgorithmQScoutOlympiadBase = 4,
     kAlgorithmMonteCarlo = 5,
+    // Monte Carlo that counts closed regions exactly and plays proven wins.
+    kAlgorithmMonteCarloSolver = 6,
 };
 
 enum EvaluationCode : int32_t {
@@ -31,8 +33,9 @@ enum EvaluationCode : int32_t {
 
 inline constexpr std::array<const char*, 2> kPlayerTypeNames{"Human", "Computer"};
 
-inline constexpr std::array<const char*, 6> kSearchAlgorithmNames{
-    "MiniMax", "Alpha-Beta Pruning", "QScout", "MTD", "QScout - Olympiad Base", "Monte Carlo",
+inline constexpr std::array<const char*, 7> kSearchAlgorithmNames{
+    "MiniMax",     "Alpha-Beta Pruning",   "QScout", "MTD", "QScout - Olympiad Base",
+    "Monte Carlo", "Monte Carlo - Solver",
 };
 
 inline constexpr std::array<const char*, 7> kEvaluationFunctionNames{

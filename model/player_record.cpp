@@ -37,6 +37,8 @@ const char* algorithmPart(int32_t algorithm) {
             return "(QScout (base)/";
         case kAlgorithmMonteCarlo:
             return "(Monte Carlo/";
+        case kAlgorithmMonteCarloSolver:
+            return "(Monte Carlo (solver)/";
         default:
             return "(QScout/";
     }

@@ -3,7 +3,9 @@
 #include <array>
 #include <new>
 
+#include "endgame/closed_endgame.h"
 #include "eval/quick_distance.h"
+#include "model/player_codes.h"
 #include "search/monte_carlo_playout.h"
 #include "search/move_generators.h"
 #include "search/order_and_prune.h"
@@ -20,6 +22,9 @@ constexpr int32_t kNodeChildren = 32;
 constexpr int32_t kExpansionVisit = 3;
 // Random moves a playout makes before the evaluation scores it: one of each side.
 constexpr int kPlayoutPlies = 2;
+// The solver nodes a leaf whose regions are all closed may spend on counting them: small
+// regions are counted exactly, large ones fall back to the evaluation.
+constexpr int64_t kLeafCountNodes = 2'000;
 
 // The grower's own copy of the search's context: its expansions score on its own thread.
 SearchContext ownContext(const SearchContext& context) {
@@ -92,13 +97,24 @@ double MonteCarloGrower::playout(Side side) {
         side = otherSide(side);
     }
     if (searchingWin < 0.0) {
-        searchingWin = winProbability(state_.evaluate(), scale_);
+        searchingWin = leafValue(side);
     }
     while (played > 0) {
         const PlayoutMove& move = moves[static_cast<std::size_t>(--played)];
         unmakeMove(state_.board, move.from, move.to, move.arrow, move.undo);
     }
     return searchingWin;
+}
+
+double MonteCarloGrower::leafValue(Side side) {
+    if (context_.algorithm == kAlgorithmMonteCarloSolver) {
+        const std::optional<Side> winner =
+            closedEndgameWinner(state_.board, side, SolverBudget{kLeafCountNodes, std::nullopt});
+        if (winner) {
+            return *winner == side ? 1.0 - lossFor(side) : lossFor(side);
+        }
+    }
+    return winProbability(state_.evaluate(), scale_);
 }
 
 bool MonteCarloGrower::iterate() {

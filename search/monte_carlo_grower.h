@@ -50,6 +50,10 @@ class MonteCarloGrower {
     // Expands the claimed node; every outcome but kExpanded and kNoMove leaves it a leaf.
     Expansion expand(int32_t index, Side side);
     double playout(Side side);
+    // The searching side's chance to win at the end of a playout, `side` to move: certain
+    // when its regions are closed and their counts decide it (with exact endgames), else by
+    // the evaluation.
+    double leafValue(Side side);
     // One walk from the root to a leaf, its playout and the update of the path. False when
     // the search stopped during the leaf's expansion.
     bool iterate();

@@ -38,7 +38,8 @@ std::vector<std::string> monteCarloLines(const SearchReport& report) {
     }
     std::string line = "Line:";
     for (const SearchMove& move : report.moves) {
-        line += " " + moveText(move);
+        line += ' ';
+        line += moveText(move);
     }
     lines.push_back(line + " Eval: " + std::to_string(report.score) +
                     " Depth: " + std::to_string(report.depth));

@@ -6,6 +6,7 @@
 #include "search/iterative_deepening.h"
 #include "search/monte_carlo.h"
 #include "search/one_step_search.h"
+#include "search/proven_endgame.h"
 #include "search/qscout_root.h"
 #include "search/search_log.h"
 #include "search/search_state.h"
@@ -18,6 +19,9 @@ namespace {
 
 void searchByAlgorithm(SearchState& state) {
     SearchContext& context = state.context;
+    if (context.algorithm == kAlgorithmMonteCarloSolver && playProvenWin(state)) {
+        return;
+    }
     if (context.algorithm != kAlgorithmQScoutOlympiadBase && regionsSeparated(state.board)) {
         separatedSearch(state);
         writeReport(context, depthCompleteReport(context.depthReached, context, context.bestScore));
@@ -39,6 +43,7 @@ void searchByAlgorithm(SearchState& state) {
             deepenOlympiad(state);
             break;
         case kAlgorithmMonteCarlo:
+        case kAlgorithmMonteCarloSolver:
             searchMonteCarlo(state);
             break;
         default:

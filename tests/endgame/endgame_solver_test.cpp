@@ -3,6 +3,8 @@
 #include <random>
 
 #include "brute_force.h"
+#include "endgame/board_regions.h"
+#include "endgame/closed_endgame.h"
 #include "endgame/endgame_solver.h"
 #include "model/board_setup.h"
 #include "model/move_generation.h"
@@ -99,6 +101,31 @@ TEST(EndgameSolver, GamesPlayedOutFromSolvedPositionsEndAsProven) {
         }
         EXPECT_EQ(side, otherSide(winner)) << "trial " << trial;
     }
+}
+
+TEST(EndgameSolver, ClosedPositionsGetTheWinnerOfFullWidthSearch) {
+    std::mt19937 random(17);
+    int32_t closedCount = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        auto board = randomEndgame(random, 5, 5, 8 + trial % 4, 1 + trial % 2);
+        const Side mover = trial % 2 == 0 ? Side::kRed : Side::kBlue;
+        const std::vector<BoardRegion> regions = findBoardRegions(*board);
+        const bool shared = std::any_of(regions.begin(), regions.end(), [](const auto& region) {
+            return region.redAmazons > 0 && region.blueAmazons > 0;
+        });
+        ASSERT_EQ(sidesShareRegion(*board), shared) << "trial " << trial;
+        const std::optional<Side> winner = closedEndgameWinner(*board, mover, SolverBudget{});
+        if (shared) {
+            EXPECT_FALSE(winner) << "trial " << trial;
+            continue;
+        }
+        ++closedCount;
+        Board copy(*board);
+        const bool moverWins = testing::fullWidthMargin(copy, mover) > 0;
+        ASSERT_TRUE(winner) << "trial " << trial;
+        EXPECT_EQ(*winner, moverWins ? mover : otherSide(mover)) << "trial " << trial;
+    }
+    EXPECT_GT(closedCount, 5);
 }
 
 TEST(EndgameSolver, OpenMiddleGameIsUnknownWithinTheBudget) {

@@ -91,8 +91,8 @@ TEST(MatchGame, EveryWayOfLosingIsRecorded) {
     EXPECT_EQ(result.record.result, "W+T");
     EXPECT_NE(result.reason.find("the limit is 20 ms"), std::string::npos) << result.reason;
 
-    BuiltinMatchPlayer deep(kAlgorithmAlphaBeta, 1, {.depth = 2}, 1u << 22);
-    BuiltinMatchPlayer timed(kAlgorithmAlphaBeta, 1, {.moveMilliseconds = 50}, 1u << 22);
+    BuiltinMatchPlayer deep(kAlgorithmAlphaBeta, 1, {.depth = 2}, 1u << 22, 1);
+    BuiltinMatchPlayer timed(kAlgorithmAlphaBeta, 1, {.moveMilliseconds = 50}, 1u << 22, 1);
     EXPECT_FALSE(deep.heldToLimit()) << "a fixed depth always ends";
     EXPECT_TRUE(timed.heldToLimit());
     EXPECT_NE(
@@ -108,8 +108,8 @@ TEST(MatchGame, EveryWayOfLosingIsRecorded) {
 }
 
 TEST(MatchGame, BuiltInPlayersFinishTheGameThroughTheDocument) {
-    BuiltinMatchPlayer red(kAlgorithmAlphaBeta, 1, {.depth = 2}, 1u << 22);
-    BuiltinMatchPlayer blue(kAlgorithmQScout, 0, {.moveMilliseconds = 10}, 1u << 22);
+    BuiltinMatchPlayer red(kAlgorithmAlphaBeta, 1, {.depth = 2}, 1u << 22, 1);
+    BuiltinMatchPlayer blue(kAlgorithmQScout, 0, {.moveMilliseconds = 10}, 1u << 22, 1);
     const MatchGameResult result = playMatchGame(red, "Ann", blue, "Ben", smallBoard(), 10s);
     EXPECT_NE(result.reason.find(" wins by "), std::string::npos) << result.reason;
     EXPECT_EQ(result.record.result.substr(0, 2), result.winner == Side::kRed ? "B+" : "W+");

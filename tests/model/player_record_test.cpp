@@ -54,6 +54,7 @@ TEST(PlayerRecord, ComputerDescriptionNamesAlgorithmAndEvaluation) {
         {4, 4, "Blue - Computer (QScout (base)/Min. Distance (steps)) (30s)"},
         {2, 5, "Blue - Computer (QScout/Mobility) (30s)"},
         {5, 6, "Blue - Computer (Monte Carlo/Territory and Mobility) (30s)"},
+        {6, 6, "Blue - Computer (Monte Carlo (solver)/Territory and Mobility) (30s)"},
         {-1, 7, "Blue - Computer (QScout/Min. Distance (array)) (30s)"},
         {99, -7, "Blue - Computer (QScout/Min. Distance (array)) (30s)"},
     };

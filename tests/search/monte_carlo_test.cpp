@@ -3,6 +3,8 @@
 #include <numeric>
 #include <regex>
 
+#include "endgame/endgame_solver.h"
+#include "model/move_generation.h"
 #include "model/move_record.h"
 #include "model/random_playout.h"
 #include "search_fixture.h"
@@ -12,8 +14,9 @@ namespace {
 
 using testing::SearchFixture;
 
-SearchRequest budgetRequest(SearchFixture& fixture, int64_t playouts, int32_t threads) {
-    SearchRequest request = fixture.request(kAlgorithmMonteCarlo, kDeepestIteration);
+SearchRequest budgetRequest(SearchFixture& fixture, int64_t playouts, int32_t threads,
+                            int32_t algorithm = kAlgorithmMonteCarlo) {
+    SearchRequest request = fixture.request(algorithm, kDeepestIteration);
     request.playoutBudget = playouts;
     request.threads = threads;
     return request;
@@ -52,34 +55,48 @@ TEST(MonteCarlo, ReportsItsPlayoutsRootMovesAndLine) {
                                                    " Nodes: " + std::to_string(a.nodeCount));
 }
 
-TEST(MonteCarlo, PlaysALegalMoveInEveryPositionOfRandomGames) {
+TEST(MonteCarlo, PlaysALegalMoveInEveryPositionOfRandomGamesAndTheSolverKeepsProvenWins) {
     BoardSetup small;
     small.rows = 6;
     small.columns = 7;
     small.redLocations = "A2, G5";
     small.blueLocations = "B6, F1";
-    for (const BoardSetup& setup : {BoardSetup{}, small}) {
-        for (uint32_t seed = 1; seed <= 3; ++seed) {
-            for (int plies : {0, 9, 30, 55, 80}) {
-                SearchFixture fixture(setup);
-                const std::unique_ptr<Board> board = playRandomMoves(setup, plies, seed);
-                const Side side = plies % 2 == 0 ? Side::kRed : Side::kBlue;
-                SearchRequest request = budgetRequest(fixture, 400, 2);
-                request.board = board.get();
-                request.side = side;
-                request.moveNumber = plies + 1;
-                const SearchResult result = fixture.search(request);
-                if (board->noMoveLeft(side)) {
-                    EXPECT_EQ(result.outcome, SearchOutcome::kNoMove);
-                    continue;
+    int32_t provenWins = 0;
+    for (int32_t algorithm : {kAlgorithmMonteCarlo, kAlgorithmMonteCarloSolver}) {
+        for (const BoardSetup& setup : {BoardSetup{}, small}) {
+            for (uint32_t seed = 1; seed <= 3; ++seed) {
+                for (int plies : {0, 9, 30, 55, 80}) {
+                    SCOPED_TRACE(std::to_string(algorithm) + " " + std::to_string(seed) + " " +
+                                 std::to_string(plies));
+                    SearchFixture fixture(setup);
+                    const std::unique_ptr<Board> board = playRandomMoves(setup, plies, seed);
+                    const Side side = plies % 2 == 0 ? Side::kRed : Side::kBlue;
+                    SearchRequest request = budgetRequest(fixture, 400, 2, algorithm);
+                    request.board = board.get();
+                    request.side = side;
+                    request.moveNumber = plies + 1;
+                    const SearchResult result = fixture.search(request);
+                    if (board->noMoveLeft(side)) {
+                        EXPECT_EQ(result.outcome, SearchOutcome::kNoMove);
+                        continue;
+                    }
+                    ASSERT_EQ(result.outcome, SearchOutcome::kMoveFound);
+                    MoveRecord tester(side, board.get());
+                    EXPECT_TRUE(tester.isLegalMove(result.from, result.to, result.arrow));
+                    if (algorithm != kAlgorithmMonteCarloSolver || result.score != kWinScore) {
+                        continue;
+                    }
+                    // A win it claims is proven: after the move the other side is lost.
+                    ++provenWins;
+                    Board after(*board);
+                    makeMove(after, result.from, result.to, result.arrow, side);
+                    EXPECT_EQ(solveEndgame(after, otherSide(side), SolverBudget{}).result,
+                              EndgameResult::kLoss);
                 }
-                ASSERT_EQ(result.outcome, SearchOutcome::kMoveFound) << seed << " " << plies;
-                MoveRecord tester(side, board.get());
-                EXPECT_TRUE(tester.isLegalMove(result.from, result.to, result.arrow))
-                    << seed << " " << plies;
             }
         }
     }
+    EXPECT_GT(provenWins, 0) << "some of the late positions are proven wins";
 }
 
 }  // namespace

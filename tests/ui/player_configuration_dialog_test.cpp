@@ -76,9 +76,10 @@ class PlayerConfigurationDialogTest : public QObject {
             QVERIFY(side.type && side.searchAlgorithm && side.moveTimeout &&
                     side.evaluationFunction && side.name);
             QCOMPARE(items(*side.type), QStringList({"Human", "Computer"}));
-            QCOMPARE(items(*side.searchAlgorithm),
-                     QStringList({"MiniMax", "Alpha-Beta Pruning", "QScout", "MTD",
-                                  "QScout - Olympiad Base", "Monte Carlo"}));
+            QCOMPARE(
+                items(*side.searchAlgorithm),
+                QStringList({"MiniMax", "Alpha-Beta Pruning", "QScout", "MTD",
+                             "QScout - Olympiad Base", "Monte Carlo", "Monte Carlo - Solver"}));
             QCOMPARE(items(*side.evaluationFunction),
                      QStringList({"Square Ownership", "Minimum Distance (with arrays)",
                                   "Minimum Distance (separate amazons)",
