@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Plays computer-against-computer games through the document in an AddressSanitizer and
 # UndefinedBehaviorSanitizer build (build-asan): random boards from 5 x 5 to 12 x 12 with 2 to 4
-# amazons a side and random arrows, any of the thirty built-in players, depth 1 or 2. Each game
-# must end with a winner after legal moves only and read back the same from its native and its
-# SGF text. Run by hand; not part of the test command.
+# amazons a side and random arrows, any of the 49 built-in players, depth 1 or 2 (for Monte
+# Carlo 1000 or 2000 playouts). Each game must end with a winner after legal moves only and
+# read back the same from its native and its SGF text. Run by hand; not part of the test command.
 # Usage: scripts/soak.sh [GAMES (1000)] [JOBS (the number of cores)]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

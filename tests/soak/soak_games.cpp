@@ -64,7 +64,7 @@ GamePlan drawPlan(std::mt19937& random) {
     plan.setup.arrowLocations =
         locationList(take(between(0, plan.setup.rows * plan.setup.columns / 6)));
     for (int side = 0; side < 2; ++side) {
-        plan.algorithm[side] = between(kAlgorithmMiniMax, kAlgorithmQScoutOlympiadBase);
+        plan.algorithm[side] = between(kAlgorithmMiniMax, kAlgorithmMonteCarloSolver);
         plan.evaluation[side] = between(kEvaluationSquareOwnership, kEvaluationTerritoryMobility);
     }
     plan.depth = between(1, 2);
