@@ -10,8 +10,9 @@ namespace taravin {
 
 class TranspositionTable;
 
-// The evaluation the analysis reads positions with.
-inline constexpr int32_t kAnalysisEvaluationCode = 1;
+// The evaluation the analysis reads positions with: Territory and Mobility, whose points are
+// fitted to game results, so that its chances are chances.
+inline constexpr int32_t kAnalysisEvaluationCode = 6;
 // Reports often enough that the board's arrows keep up with the search.
 inline constexpr int32_t kAnalysisReportMilliseconds = 250;
 
