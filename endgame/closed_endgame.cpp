@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "endgame/board_regions.h"
 #include "endgame/region_count.h"
 
 namespace taravin {
@@ -15,28 +16,40 @@ constexpr std::size_t kMaxCells = (kMaxBoardSize + 2) * (kMaxBoardSize + 2);
 bool sidesShareRegion(const Board& board) {
     const Content* cells = board.contents();
     std::array<bool, kMaxCells> seen{};
-    std::array<int32_t, kMaxCells> pending{};
-    std::size_t pendingCount = 0;
+    // Breadth first from every red amazon, so that the sides meet after as few squares as
+    // their king distance allows.
+    std::array<int32_t, kMaxCells> queue;
+    std::size_t queued = 0;
     for (const PositionNode* node = board.amazons(Side::kRed).head(); node; node = node->next) {
         const int32_t cell = board.indexOf(node->row, node->column);
         seen[static_cast<std::size_t>(cell)] = true;
-        pending[pendingCount++] = cell;
+        queue[queued++] = cell;
     }
-    while (pendingCount > 0) {
-        const int32_t cell = pending[--pendingCount];
+    for (std::size_t next = 0; next < queued; ++next) {
+        const int32_t cell = queue[next];
         for (int32_t step : board.directionOffsets()) {
-            const auto next = static_cast<std::size_t>(cell + step);
-            if (seen[next] || cells[next] == Content::kArrow) {
+            const auto neighbour = static_cast<std::size_t>(cell + step);
+            if (seen[neighbour] || cells[neighbour] == Content::kArrow) {
                 continue;
             }
-            if (cells[next] == Content::kBlue) {
+            if (cells[neighbour] == Content::kBlue) {
                 return true;
             }
-            seen[next] = true;
-            pending[pendingCount++] = static_cast<int32_t>(next);
+            seen[neighbour] = true;
+            queue[queued++] = static_cast<int32_t>(neighbour);
         }
     }
     return false;
+}
+
+int32_t sharedRegionSquares(const Board& board) {
+    int32_t count = 0;
+    for (const BoardRegion& region : findBoardRegions(board)) {
+        if (region.redAmazons > 0 && region.blueAmazons > 0) {
+            count += static_cast<int32_t>(region.squares.size());
+        }
+    }
+    return count;
 }
 
 std::optional<Side> closedEndgameWinner(const Board& board, Side toMove,

@@ -12,6 +12,9 @@ namespace taravin {
 // both sides. Stops at the first meeting, so it is cheap while the board is open.
 bool sidesShareRegion(const Board& board);
 
+// The squares, amazons included, of the regions that hold both sides.
+int32_t sharedRegionSquares(const Board& board);
+
 // The winner of a position in which no region holds both sides, when the move counts of the
 // regions, or their bounds, found within the budget decide it: the side to move wins when it
 // can make more moves than the other side. Nothing while some region holds both sides or when

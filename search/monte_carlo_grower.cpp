@@ -25,6 +25,9 @@ constexpr int kPlayoutPlies = 2;
 // The solver nodes a leaf whose regions are all closed may spend on counting them: small
 // regions are counted exactly, large ones fall back to the evaluation.
 constexpr int64_t kLeafCountNodes = 2'000;
+// Above this many shared squares at the root no leaf a few moves down is closed, and looking
+// would only cost playouts (a sixth of them at the start).
+constexpr int32_t kMaxSharedSquaresForExactLeaves = 40;
 
 // The grower's own copy of the search's context: its expansions score on its own thread.
 SearchContext ownContext(const SearchContext& context) {
@@ -52,6 +55,8 @@ MonteCarloGrower::MonteCarloGrower(const SearchContext& context, Board& board, u
     : context_(ownContext(context)),
       state_(context_, board),
       scale_(winScaleOf(context.evaluationCode)),
+      exactLeaves_(context.algorithm == kAlgorithmMonteCarloSolver &&
+                   sharedRegionSquares(board) <= kMaxSharedSquaresForExactLeaves),
       growth_(growth),
       random_(seed) {}
 
@@ -107,7 +112,7 @@ double MonteCarloGrower::playout(Side side) {
 }
 
 double MonteCarloGrower::leafValue(Side side) {
-    if (context_.algorithm == kAlgorithmMonteCarloSolver) {
+    if (exactLeaves_) {
         const std::optional<Side> winner =
             closedEndgameWinner(state_.board, side, SolverBudget{kLeafCountNodes, std::nullopt});
         if (winner) {

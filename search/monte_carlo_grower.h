@@ -51,8 +51,8 @@ class MonteCarloGrower {
     Expansion expand(int32_t index, Side side);
     double playout(Side side);
     // The searching side's chance to win at the end of a playout, `side` to move: certain
-    // when its regions are closed and their counts decide it (with exact endgames), else by
-    // the evaluation.
+    // when its regions are closed and their counts decide it (with exact leaves), else by the
+    // evaluation.
     double leafValue(Side side);
     // One walk from the root to a leaf, its playout and the update of the path. False when
     // the search stopped during the leaf's expansion.
@@ -62,6 +62,9 @@ class MonteCarloGrower {
     SearchContext context_;
     SearchState state_;
     double scale_;
+    // Whether leaves whose regions are all closed are counted exactly: with the solver, and
+    // only when the root's shared regions are small enough for leaves below it to close.
+    bool exactLeaves_;
     SharedGrowth& growth_;
     Mt19937 random_;
     std::vector<int32_t> path_;

@@ -1,6 +1,6 @@
 #include "search/proven_endgame.h"
 
-#include "endgame/board_regions.h"
+#include "endgame/closed_endgame.h"
 #include "endgame/endgame_solver.h"
 #include "search/root_report.h"
 #include "search/search_log.h"
@@ -11,26 +11,17 @@ namespace taravin {
 namespace {
 
 // Nodes, not time, so that a search with a playout budget plays the same move on every run.
-// About a tenth of a second; a search of a second still has most of its time.
+// At most about a fifth of a second on a loaded machine; a search of a second keeps most of
+// its time.
 constexpr int64_t kRootProofNodes = 200'000;
 // The squares of the regions that hold both sides, amazons included, beyond which a proof
 // within that budget is too unlikely to be worth trying.
 constexpr int32_t kMaxSharedSquares = 24;
 
-int32_t sharedSquareCount(const Board& board) {
-    int32_t count = 0;
-    for (const BoardRegion& region : findBoardRegions(board)) {
-        if (region.redAmazons > 0 && region.blueAmazons > 0) {
-            count += static_cast<int32_t>(region.squares.size());
-        }
-    }
-    return count;
-}
-
 }  // namespace
 
 bool playProvenWin(SearchState& state) {
-    if (sharedSquareCount(state.board) > kMaxSharedSquares) {
+    if (sharedRegionSquares(state.board) > kMaxSharedSquares) {
         return false;
     }
     SearchContext& context = state.context;
