@@ -42,11 +42,12 @@ struct ScheduledGame {
 
 // Every pairing plays its games `firstGame` on, one after the other, the colours alternating;
 // both games of a colour pair start with the same opening. A later first game plays the games
-// a longer match would play there, so that a long match can be played in parts.
-std::vector<ScheduledGame> schedule(std::size_t players, int64_t firstGame,
-                                    int64_t gamesPerPairing) {
+// a longer match would play there, so that a long match can be played in parts. In a gauntlet
+// only the first player's pairings play.
+std::vector<ScheduledGame> schedule(std::size_t players, int64_t firstGame, int64_t gamesPerPairing,
+                                    bool gauntlet) {
     std::vector<ScheduledGame> games;
-    for (std::size_t a = 0; a < players; ++a) {
+    for (std::size_t a = 0; a < (gauntlet ? std::min<std::size_t>(players, 1) : players); ++a) {
         for (std::size_t b = a + 1; b < players; ++b) {
             for (int64_t g = firstGame - 1; g < firstGame - 1 + gamesPerPairing; ++g) {
                 const auto pair = static_cast<uint32_t>(g / 2);
@@ -182,10 +183,10 @@ bool integerOption(const Arguments& arguments, const std::string& name, long lon
 }  // namespace
 
 int runMatch(const std::vector<std::string>& words) {
-    const Arguments arguments(words, {});
+    const Arguments arguments(words, {"gauntlet"});
     std::vector<std::string> known = positionOptionNames();
     known.insert(known.end(), {"games", "depth", "movetime", "concurrency", "out", "limit", "hash",
-                               "opening-plies", "first-game", "positions", "threads"});
+                               "opening-plies", "first-game", "positions", "threads", "gauntlet"});
     if (const auto unknown = arguments.unknownOptions(known); !unknown.empty()) {
         return usageError("match", "unknown option " + unknown.front());
     }
@@ -261,9 +262,15 @@ int runMatch(const std::vector<std::string>& words) {
         settings.positions = positions.get();
     }
 
-    MatchRunner runner(settings, schedule(settings.players.size(), firstGame, games));
+    const bool gauntlet = arguments.flag("gauntlet");
+    MatchRunner runner(settings, schedule(settings.players.size(), firstGame, games, gauntlet));
     runner.run();
     std::printf("\n%s", runner.standings().table().c_str());
+    if (gauntlet && settings.players.size() > 2) {
+        for (std::size_t opponent = 1; opponent < settings.players.size(); ++opponent) {
+            std::printf("%s", runner.standings().eloDifferenceLine(0, opponent).c_str());
+        }
+    }
     return 0;
 }
 

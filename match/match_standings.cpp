@@ -149,10 +149,15 @@ std::string MatchStandings::table() const {
     }
     std::string text = aligned(rows);
     if (standings_.size() == 2) {
-        text += "Elo difference of " + standings_[0].name + " against " + standings_[1].name +
-                ": " + eloText(eloEstimate(wins(0), wins(1))) + "\n";
+        text += eloDifferenceLine(0, 1);
     }
     return text;
+}
+
+std::string MatchStandings::eloDifferenceLine(std::size_t player, std::size_t opponent) const {
+    return "Elo difference of " + standings_[player].name + " against " +
+           standings_[opponent].name + ": " +
+           eloText(eloEstimate(pairWins_[player][opponent], pairWins_[opponent][player])) + "\n";
 }
 
 }  // namespace taravin

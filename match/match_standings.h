@@ -38,6 +38,8 @@ class MatchStandings {
     // row's wins against that player. With two players, a line with the Elo difference of
     // the first against the second follows.
     std::string table() const;
+    // "Elo difference of A against B: +35.0 +/- 70.1" from the games between the two.
+    std::string eloDifferenceLine(std::size_t player, std::size_t opponent) const;
 
   private:
     struct ColourRecord {

@@ -151,6 +151,15 @@ TEST(CliMatch, RoundRobinAndBadCommands) {
         << run.output;
     EXPECT_EQ(run.output.find("Elo difference of"), std::string::npos) << "a cross table only";
 
+    // A gauntlet: only the first player's pairings, each with its own difference.
+    const testing::CliRun gauntlet = runCli(
+        "match 2:1 1:0 4:5 --gauntlet --games 2 --depth 1 --rows 5 --columns 5 --red 'A1, E2' "
+        "--blue 'E5, A4'");
+    ASSERT_EQ(gauntlet.exitCode, 0) << gauntlet.output;
+    EXPECT_EQ(linesStartingWith(gauntlet.output, "Game ").size(), 4u);
+    EXPECT_EQ(linesStartingWith(gauntlet.output, "Elo difference of 2:1 against ").size(), 2u)
+        << gauntlet.output;
+
     for (const char* bad :
          {"match 2:1", "match 2:1 9:9", "match 2:1 2:7", "match 2:1 2:1 --depth 1 --movetime 5",
           "match 2:1 uci: --depth 1", "match 2:1 1:1 --games 0", "match 2:1 1:1 --speed 3",
